@@ -2,6 +2,7 @@
 
 #include "Core/FileSystem.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Korvex::App
@@ -62,6 +63,90 @@ TEST_F(ConfigurationTest, AnApiKeyTurnsTheNewServiceOnUnlessTheFileSaysNo)
     EXPECT_TRUE(IsVersion1(Load("[opensubtitles]\napi_key = k\n")));
     EXPECT_TRUE(IsVersion1(Load("", {{"KORVEX_OPENSUBTITLES_API_KEY", "k"}})));
     EXPECT_FALSE(IsVersion1(Load("[opensubtitles]\napi_key=k\n[features]\nUSE_OPENSUBTITLES_VER_1 = false\n"), true));
+}
+
+TEST_F(ConfigurationTest, ValuesStayAsTheyStand)
+{
+    Configuration const configuration =
+        Load("\xEF\xBB\xBF; notes\r\n[opensubtitles]\r\napi_key = "
+             "a,b;c\\d%20e==\r\nurl=\"https://u:secret@x.example/api/v1/\"\r\n"
+             "legacy_url = https://old.example/a,b\r\ntimeout=3600\r\njson_body = Yes\r\n");
+
+    EXPECT_EQ(configuration.openSubtitlesApiKey, "a,b;c\\d%20e==");
+    EXPECT_EQ(configuration.openSubtitlesUrl, "https://u:secret@x.example/api/v1");
+    EXPECT_EQ(configuration.openSubtitlesLegacyUrl, "https://old.example/a,b");
+    EXPECT_EQ(configuration.openSubtitlesTimeout, std::chrono::seconds(3600));
+    EXPECT_TRUE(configuration.isOpenSubtitlesBodyJson);
+    EXPECT_THAT(configuration.problems, testing::IsEmpty());
+}
+
+TEST_F(ConfigurationTest, WhatIsShownTellsSourcesAndNoSecrets)
+{
+    Configuration const configuration =
+        Load("[opensubtitles]\nurl = https://u:secret@x.example/v\napi_key = 0123456789abcdef\ntimeout = 5\n",
+             {{"KORVEX_OPENSUBTITLES_TIMEOUT", "7"}, {"KORVEX_OPENSUBTITLES_API_KEY", ""}});
+
+    std::vector<std::string> shown;
+    for (ConfiguredValue const& value : configuration.values)
+        shown.push_back(value.name + "|" + value.text + "|" + std::to_string(static_cast<int>(value.source)));
+    EXPECT_THAT(shown, testing::ElementsAre("opensubtitles/url|https://u@x.example/v|1",
+                                            "opensubtitles/api_key|********cdef|1",
+                                            "opensubtitles/legacy_url|https://rest.opensubtitles.org|0",
+                                            "opensubtitles/timeout|7|2", "opensubtitles/json_body|false|0"));
+    EXPECT_EQ(Load("[opensubtitles]\napi_key = 0123456789abcde\n").values[1].text, "********");
+}
+
+struct Nonsense
+{
+    std::string line; ///< of the section [opensubtitles]
+    std::string sentence;
+};
+
+TEST_F(ConfigurationTest, NonsenseIsReportedAndNotUsed)
+{
+    std::vector<Nonsense> const lines{
+        {"url = ftp://x.example", "no web address"},
+        {"url = https://", "no web address"},
+        {"legacy_url = rest.example.org", "no web address"},
+        {"url = https://x.example/?key=k", "no web address"},
+        {"timeout = 0", "from 1 to 3600"},
+        {"timeout = 3601", "from 1 to 3600"},
+        {"timeout = 30 s", "from 1 to 3600"},
+        {"json_body = maybe", "neither true nor false"},
+        {"api_key = hush\xC3\xA9hush", "no API key has"},
+        {"api_key = hush hush", "no API key has"},
+        {"apikey = hush", "check the spelling"},
+        {"api_key hush", "neither a section"},
+        {"[features]\nUSE_OPENSUBTITLES_VER_1 = hush", "neither true nor false"},
+        {"[features]\nUSE_OPENSUBTITLES_VER_1 = true", "no API key is set"},
+    };
+    Configuration const defaults;
+    for (Nonsense const& nonsense : lines)
+    {
+        Configuration const configuration = Load("[opensubtitles]\n" + nonsense.line + "\n");
+        ASSERT_EQ(configuration.problems.size(), 1U) << nonsense.line;
+        EXPECT_THAT(configuration.problems.front(),
+                    testing::AllOf(testing::HasSubstr(nonsense.sentence), testing::HasSubstr(m_file.utf8string()),
+                                   testing::Not(testing::HasSubstr("hush"))));
+        EXPECT_EQ(configuration.openSubtitlesTimeout, defaults.openSubtitlesTimeout);
+        EXPECT_EQ(configuration.openSubtitlesApiKey, "");
+        for (ConfiguredValue const& value : configuration.values)
+            EXPECT_TRUE(value.source == ConfigurationSource::Default || value.variable.empty()) << value.name;
+        EXPECT_EQ(configuration.openSubtitlesUrl.empty(), nonsense.line.rfind("url", 0) == 0) << nonsense.line;
+    }
+    EXPECT_THAT(Load("", {{"KORVEX_OPENSUBTITLES_TIMEOUT", "soon"}}).problems,
+                testing::ElementsAre(testing::HasSubstr("KORVEX_OPENSUBTITLES_TIMEOUT")));
+}
+
+TEST_F(ConfigurationTest, AFileThatCannotBeReadIsAProblemAMissingOneIsNot)
+{
+    auto const nothing = [](std::string const&) { return std::optional<std::string>(); };
+    auto const named = [this](std::string const& name)
+    { return name == "KORVEX_CONFIG" ? std::optional<std::string>(m_file.utf8string()) : std::nullopt; };
+
+    EXPECT_THAT(LoadConfiguration(m_file, nothing).problems, testing::IsEmpty());
+    EXPECT_THAT(LoadConfiguration(m_file, named).problems, testing::ElementsAre(testing::HasSubstr("does not exist")));
+    EXPECT_THAT(LoadConfiguration(m_folder, nothing).problems, testing::ElementsAre(testing::HasSubstr("a folder")));
 }
 
 } // namespace
