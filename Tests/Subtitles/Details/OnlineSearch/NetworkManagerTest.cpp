@@ -1,0 +1,443 @@
+#include "Subtitles/Details/OnlineSearch/NetworkManagerQt.h"
+#include "Subtitles/Details/OnlineSearch/RedirectRules.h"
+
+#include "App/Configuration.h"
+#include "Support/OnlineServer/Compression.h"
+#include "Support/OnlineServer/OnlineServer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QNetworkReply>
+#include <QThread>
+#include <QTimer>
+#include <QUrlQuery>
+
+#include <map>
+#include <random>
+
+namespace Korvex::Converter::Subtitles::Details
+{
+
+namespace
+{
+
+using namespace std::chrono_literals;
+using Testing::Deflate;
+using Testing::Gzip;
+using Testing::HttpReply;
+using Testing::HttpRequest;
+using Testing::OnlineServer;
+using Error = QNetworkReply::NetworkError;
+
+constexpr NetworkLimits LIMITS{5s, 1024 * 1024, 5};
+
+/// How an exchange ended, and what its reply gave away.
+struct Ending
+{
+    Error error = QNetworkReply::NoError;
+    QString text;
+    int status = 0;
+    QByteArray body;
+    QUrl url;
+    QByteArray retryAfter;
+};
+
+/// Waits for the reply, holds it to what every reply promises, and deletes it.
+Ending Wait(QNetworkReply* reply)
+{
+    std::unique_ptr<QNetworkReply> const owner(reply);
+    int finishedCount = 0;
+    int errorCount = 0;
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::errorOccurred, &loop, [&] { ++errorCount; });
+    QObject::connect(reply, &QNetworkReply::finished, &loop, [&] { ++finishedCount, loop.quit(); });
+    QTimer::singleShot(30s, &loop, &QEventLoop::quit);
+    loop.exec();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(reply->isFinished());
+    EXPECT_EQ(finishedCount, 1);
+    EXPECT_EQ(errorCount, reply->error() == QNetworkReply::NoError ? 0 : 1);
+
+    Ending ending;
+    ending.error = reply->error();
+    ending.text = reply->errorString();
+    ending.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    ending.url = reply->url();
+    ending.retryAfter = reply->rawHeader("Retry-After");
+    qint64 const available = reply->bytesAvailable();
+    QByteArray const peeked = reply->peek(100);
+    ending.body = reply->readAll();
+    EXPECT_EQ(available, ending.body.size());
+    EXPECT_EQ(peeked, ending.body.left(100));
+    EXPECT_TRUE(reply->atEnd());
+    return ending;
+}
+
+QNetworkRequest MakeRequest(QString const& url)
+{
+    QNetworkRequest request{QUrl(url)};
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    request.setAttribute(QNetworkRequest::FollowRedirectsAttribute, true);
+    QT_WARNING_POP
+    return request;
+}
+
+Ending Fetch(QString const& url, NetworkLimits const& limits = LIMITS)
+{
+    return Wait(NetworkManagerQt(limits, PostBody::Form).Get(MakeRequest(url)));
+}
+
+/// Answers with the reply that the path names.
+OnlineServer::Handler Serve(std::map<QByteArray, HttpReply> const& replies)
+{
+    return [replies](HttpRequest const& request)
+    {
+        auto const found = replies.find(request.target);
+        return found == replies.end() ? HttpReply(404, "nothing here") : found->second;
+    };
+}
+
+HttpReply MakeEncoded(QByteArray const& encoding, QByteArray const& bytes)
+{
+    return HttpReply(200, bytes, {{"Content-Encoding", encoding}});
+}
+
+HttpReply Change(HttpReply reply, std::function<void(HttpReply&)> const& change)
+{
+    change(reply);
+    return reply;
+}
+
+/// A number of /proc/self/status: "VmHWM", "VmRSS" (KiB) or "Threads".
+int ReadProcess(QByteArray const& name)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    QByteArray const text = file.readAll();
+    return text.mid(text.indexOf('\n' + name + ':') + name.size() + 2).simplified().split(' ').first().toInt();
+}
+
+void RunOnThread(std::function<void()> const& work)
+{
+    std::unique_ptr<QThread> const thread(QThread::create(work));
+    thread->start();
+    thread->wait();
+}
+
+class NetworkManagerTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argumentCount = 1;
+        static char name[] = "NetworkManagerTest";
+        static char* arguments[] = {name, nullptr};
+        static QCoreApplication const application(argumentCount, arguments);
+    }
+};
+
+TEST_F(NetworkManagerTest, DeliversWholeBodiesOnAnyThread)
+{
+    QByteArray text;
+    for (int line = 0; line < 2000; ++line)
+        text += "a line of some length, number " + QByteArray::number(line) + '\n';
+    auto const inSmallPieces = [](HttpReply& reply) { reply.isChunked = true, reply.pieceBytes = 1; };
+    QByteArray const zlib = Deflate(text);
+    OnlineServer const server(Serve({
+        {"/plain", HttpReply(200, text)},
+        {"/chunked", Change(HttpReply(200, text), [](HttpReply& reply) { reply.isChunked = true; })},
+        {"/gzip", MakeEncoded("gzip", Gzip(text))},
+        {"/two-members", MakeEncoded("x-gzip", Gzip(text.left(500)) + Gzip(text.mid(500)))},
+        {"/padded", MakeEncoded("GZIP", Gzip(text) + QByteArray(7, '\0'))},
+        {"/zlib", MakeEncoded("deflate", zlib)},
+        {"/zlib-bytes", Change(MakeEncoded("deflate", zlib), inSmallPieces)},
+        {"/raw", MakeEncoded("deflate", zlib.mid(2).chopped(4))},
+        {"/charset", MakeEncoded("utf-8", text)},
+        {"/empty", MakeEncoded("gzip", {})},
+    }));
+    auto const fetchAll = [&server, &text]
+    {
+        for (char const* const path : {"/plain", "/chunked", "/gzip", "/two-members", "/padded", "/zlib", "/zlib-bytes",
+                                       "/raw", "/charset", "/empty"})
+        {
+            SCOPED_TRACE(path);
+            auto const ending = Fetch(server.GetUrl() + path);
+            EXPECT_EQ(ending.error, QNetworkReply::NoError) << ending.text.toStdString();
+            EXPECT_EQ(ending.body, path == std::string("/empty") ? QByteArray{} : text);
+        }
+    };
+    fetchAll();
+    int const threads = ReadProcess("Threads");
+    RunOnThread(fetchAll);
+    // A thread that has been waited for may take a moment longer to leave the system.
+    for (int wait = 0; wait < 500 && ReadProcess("Threads") > threads; ++wait)
+        QThread::msleep(10);
+    EXPECT_EQ(ReadProcess("Threads"), threads) << "an access manager outlived its thread";
+}
+
+TEST_F(NetworkManagerTest, TellsHalfABodyFromAWholeOne)
+{
+    QByteArray const text(5000, 'x');
+    auto const cut = [](HttpReply& reply) { reply.dropAfterBytes = 3000; };
+    auto const cutChunks = [](HttpReply& reply)
+    { reply.isChunked = true, reply.pieceBytes = 1000, reply.pauseMs = 20, reply.dropAfterBytes = 3000; };
+    OnlineServer const server(Serve({
+        {"/length", Change(HttpReply(200, text), cut)},
+        {"/chunks", Change(HttpReply(200, text), cutChunks)},
+        {"/gzip", MakeEncoded("gzip", Gzip(text).chopped(9))},
+        {"/deflate", MakeEncoded("deflate", Deflate(text).chopped(9))},
+        {"/one-byte", MakeEncoded("deflate", "x")},
+        {"/head", Change(HttpReply(200), [](HttpReply& reply) { reply.dropsInsteadOfAnswer = true; })},
+    }));
+    for (int round = 0; round < 20; ++round)
+    {
+        for (char const* const path : {"/length", "/chunks", "/gzip", "/deflate", "/one-byte", "/head"})
+            EXPECT_EQ(Fetch(server.GetUrl() + path).error, QNetworkReply::RemoteHostClosedError) << path;
+    }
+}
+
+TEST_F(NetworkManagerTest, CutsOffAtTheLimitWhateverTheCompression)
+{
+    auto const limit = static_cast<int>(LIMITS.replyBytes);
+    QByteArray const bomb = Gzip(QByteArray(16 * limit, '\0')).repeated(60);
+    auto const chunked = [](HttpReply& reply) { reply.isChunked = true; };
+    OnlineServer const server(Serve({
+        {"/fits", HttpReply(200, QByteArray(limit, 'x'))},
+        {"/announced", HttpReply(200, QByteArray(limit + 1, 'x'))},
+        {"/chunked", Change(HttpReply(200, QByteArray(limit + 1, 'x')), chunked)},
+        {"/bomb", Change(MakeEncoded("gzip", bomb), chunked)},
+        {"/garbage", MakeEncoded("gzip", "no such thing as gzip")},
+    }));
+    EXPECT_EQ(Fetch(server.GetUrl() + "/fits").body.size(), limit);
+    int const memoryBefore = ReadProcess("VmHWM");
+    for (char const* const path : {"/announced", "/chunked", "/bomb"})
+    {
+        auto const ending = Fetch(server.GetUrl() + path);
+        EXPECT_EQ(ending.error, QNetworkReply::UnknownServerError) << path;
+        EXPECT_TRUE(ending.text.contains(QString::number(limit))) << ending.text.toStdString();
+        EXPECT_EQ(ending.body.size(), 0);
+    }
+    EXPECT_LT(ReadProcess("VmHWM") - memoryBefore, 16 * 1024) << "KiB for a bomb of 960 MiB";
+    EXPECT_EQ(Fetch(server.GetUrl() + "/garbage").error, QNetworkReply::ProtocolFailure);
+}
+
+TEST_F(NetworkManagerTest, EndsLateExchangesAsTimeOut)
+{
+    OnlineServer const server(Serve({
+        {"/silent", Change(HttpReply(200), [](HttpReply& reply) { reply.neverAnswers = true; })},
+        {"/drip", Change(HttpReply(200, QByteArray(1000, 'x')),
+                         [](HttpReply& reply) { reply.pieceBytes = 1, reply.pauseMs = 20; })},
+        {"/hops", Change(HttpReply(302, {}, {{"Location", "/hops"}}), [](HttpReply& reply) { reply.delayMs = 80; })},
+    }));
+    for (char const* const path : {"/silent", "/drip", "/hops"})
+    {
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(Fetch(server.GetUrl() + path, {300ms, 1024, 5}).error, QNetworkReply::TimeoutError) << path;
+        EXPECT_GE(clock.elapsed(), 299);
+        EXPECT_LT(clock.elapsed(), 2000);
+    }
+}
+
+TEST_F(NetworkManagerTest, ReportsRefusalsWithBodyAndWithoutSecrets)
+{
+    OnlineServer const server(
+        [](HttpRequest const& request) {
+            return HttpReply(request.target.mid(1, 3).toInt(), R"({"message":"no"})", {{"Retry-After", "7"}});
+        });
+    QUrl url(server.GetUrl());
+    url.setUserInfo(QStringLiteral("person:secret"));
+    std::map<int, Error> const errors{{401, QNetworkReply::AuthenticationRequiredError},
+                                      {403, QNetworkReply::ContentAccessDenied},
+                                      {404, QNetworkReply::ContentNotFoundError},
+                                      {406, QNetworkReply::UnknownContentError},
+                                      {410, QNetworkReply::ContentGoneError},
+                                      {429, QNetworkReply::UnknownContentError},
+                                      {500, QNetworkReply::InternalServerError},
+                                      {502, QNetworkReply::UnknownServerError},
+                                      {503, QNetworkReply::ServiceUnavailableError}};
+    for (auto const& [status, error] : errors)
+    {
+        SCOPED_TRACE(status);
+        auto const ending = Fetch(url.toString() + QStringLiteral("/%1?token=secret").arg(status));
+        EXPECT_EQ(ending.error, error);
+        EXPECT_EQ(ending.status, status);
+        EXPECT_EQ(ending.body, R"({"message":"no"})");
+        EXPECT_EQ(ending.retryAfter, "7");
+        EXPECT_TRUE(ending.text.contains(QString::number(status))) << ending.text.toStdString();
+        EXPECT_FALSE(ending.text.contains(QStringLiteral("secret"))) << ending.text.toStdString();
+    }
+    EXPECT_EQ(Fetch(QStringLiteral("http://127.0.0.1:9/")).error, QNetworkReply::ConnectionRefusedError);
+    for (char const* const other : {"file:///etc/hostname", "ftp://127.0.0.1/x", "data:text/plain,x", "qrc:/x", ""})
+    {
+        auto const ending = Fetch(QString::fromLatin1(other));
+        EXPECT_EQ(ending.error, QNetworkReply::ProtocolUnknownError) << other;
+        EXPECT_EQ(ending.body, "");
+    }
+}
+
+TEST_F(NetworkManagerTest, FollowsRedirectsWithTheRequestButNotWithItsSecrets)
+{
+    OnlineServer const other([](HttpRequest const&) { return HttpReply(200, "other"); });
+    OnlineServer server(
+        [&other](HttpRequest const& request)
+        {
+            if (request.target == "/away")
+                return HttpReply(302, {}, {{"Location", other.GetUrl().toLatin1() + "/x"}});
+            if (request.target == "/loop")
+                return HttpReply(302, "again", {{"Location", "/loop"}});
+            if (request.target == "/nowhere")
+                return HttpReply(302, {}, {{"Location", ""}});
+            if (request.target == "/file")
+                return HttpReply(302, {}, {{"Location", "file:///etc/hostname"}});
+            int const status = request.target.mid(5).toInt();
+            return status ? HttpReply(status, "moved", {{"Location", "../b%20c?d=%C3%A4"}}) : HttpReply(200, "here");
+        });
+    NetworkManagerQt manager(LIMITS, PostBody::Form);
+    QUrlQuery form;
+    form.addQueryItem(QStringLiteral("file_id"), QStringLiteral("17"));
+    auto const post = [&](QByteArray const& path)
+    {
+        QUrl url(server.GetUrl() + path);
+        url.setUserInfo(QStringLiteral("person:secret"));
+        QNetworkRequest request = MakeRequest(url.toString());
+        for (char const* const header : {"Api-Key", "Authorization", "Cookie", "Accept"})
+            request.setRawHeader(header, "secret");
+        return Wait(manager.Post(request, form));
+    };
+    for (int const status : {301, 302, 303, 307, 308})
+    {
+        auto const ending = post("/a/b/" + QByteArray::number(status));
+        EXPECT_EQ(ending.body, "here") << status;
+        EXPECT_EQ(ending.url, QUrl(server.GetUrl() + "/a/b%20c?d=%C3%A4"));
+        auto const last = server.GetRequests().back();
+        EXPECT_EQ(last.target, "/a/b%20c?d=%C3%A4");
+        EXPECT_EQ(last.method + ' ' + last.body, "POST file_id=17") << status;
+        EXPECT_EQ(last.Header("Api-Key"), "secret");
+    }
+    EXPECT_EQ(post("/away").body, "other");
+    auto const away = other.GetRequests().back();
+    for (char const* const header : {"Api-Key", "Authorization", "Cookie"})
+        EXPECT_EQ(away.Header(header), "") << header;
+    EXPECT_EQ(away.Header("Accept"), "secret");
+
+    server.ForgetRequests();
+    EXPECT_EQ(post("/loop").error, QNetworkReply::TooManyRedirectsError);
+    EXPECT_EQ(server.GetRequests().size(), 1U + LIMITS.redirects);
+    EXPECT_EQ(post("/nowhere").error, QNetworkReply::ProtocolFailure);
+    EXPECT_EQ(post("/file").error, QNetworkReply::ProtocolUnknownError);
+    auto const unfollowed = Wait(manager.Get(QNetworkRequest(QUrl(server.GetUrl() + "/loop"))));
+    EXPECT_EQ(unfollowed.error, QNetworkReply::NoError);
+    EXPECT_EQ(unfollowed.body, "again");
+
+    auto const secure = MakeRequest(QStringLiteral("https://person:secret@a.example/x"));
+    EXPECT_EQ(FollowRedirect(secure, "http://a.example/x").error, QNetworkReply::InsecureRedirectError);
+    EXPECT_EQ(FollowRedirect(secure, "y").request.url(), QUrl(QStringLiteral("https://a.example/y")));
+}
+
+TEST_F(NetworkManagerTest, SendsWhatTheRequestAsksForAndSaysWhoAsks)
+{
+    OnlineServer server([](HttpRequest const&) { return HttpReply(200, "x", {{"Set-Cookie", "a=b; Path=/"}}); });
+    App::Configuration configuration;
+    configuration.isOpenSubtitlesBodyJson = true;
+    App::SetActiveConfiguration(configuration);
+    NetworkManagerQt json;
+    NetworkManagerQt plain(LIMITS, PostBody::Form);
+    QUrlQuery const form(QStringLiteral("file_id=17&name=%C3%96l %26+x&code=017&big=9007199254740993"));
+    QNetworkRequest request = MakeRequest(server.GetUrl());
+    Wait(json.Post(request, form));
+    Wait(plain.Post(request, form));
+    request.setHeader(QNetworkRequest::UserAgentHeader, "Somebody");
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "text/x-own");
+    Wait(plain.Post(request, form));
+
+    auto const requests = server.GetRequests();
+    ASSERT_EQ(requests.size(), 3U);
+    EXPECT_STREQ(requests[0].body.data(),
+                 "{\"big\":\"9007199254740993\",\"code\":\"017\",\"file_id\":17,\"name\":\"Öl &+x\"}");
+    EXPECT_EQ(requests[0].Header("Content-Type"), "application/json");
+    EXPECT_EQ(requests[1].body, "file_id=17&name=Öl &+x&code=017&big=9007199254740993");
+    EXPECT_EQ(requests[1].Header("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_TRUE(requests[1].Header("User-Agent").startsWith("Korvex ")) << requests[1].Header("User-Agent").data();
+    EXPECT_EQ(requests[2].Header("User-Agent"), "Somebody");
+    EXPECT_EQ(requests[2].Header("Content-Type"), "text/x-own");
+    EXPECT_EQ(requests[2].Header("Cookie"), "") << "cookies are kept between requests";
+}
+
+TEST_F(NetworkManagerTest, SurvivesEarlyDeletionAndAbort)
+{
+    OnlineServer const server(
+        [](HttpRequest const& request)
+        {
+            HttpReply reply(request.target == "/r" ? 302 : 200, QByteArray(20000, 'x'), {{"Location", "/x"}});
+            reply.pieceBytes = 1000;
+            reply.pauseMs = 1;
+            return reply;
+        });
+    NetworkManagerQt manager(LIMITS, PostBody::Form);
+    std::mt19937 random(17);
+    for (int round = 0; round < 200; ++round)
+    {
+        auto* const reply = manager.Get(MakeRequest(server.GetUrl() + (round % 2 ? "/r" : "/x")));
+        QEventLoop loop;
+        QTimer::singleShot(static_cast<int>(random() % 30), &loop, &QEventLoop::quit);
+        loop.exec();
+        if (round % 3 == 0 && !reply->isFinished())
+        {
+            reply->abort();
+            EXPECT_EQ(Wait(reply).error, QNetworkReply::OperationCanceledError);
+            continue;
+        }
+        int signalsAfterDeletion = 0;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, [&] { ++signalsAfterDeletion; });
+        delete reply;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(signalsAfterDeletion, 0);
+    }
+    QEventLoop loop;
+    auto* const reply = manager.Get(MakeRequest(QStringLiteral("http://127.0.0.1:9/")));
+    QObject::connect(reply, &QNetworkReply::errorOccurred, &loop, [&] { delete reply, loop.quit(); });
+    loop.exec();
+}
+
+TEST_F(NetworkManagerTest, KeepsNothingOfFiveHundredExchanges)
+{
+    // The server promises to keep the connection and closes it: a stale connection has to be no failure.
+    QByteArray const body(10000, 'x');
+    OnlineServer server(
+        [&body](HttpRequest const& request)
+        {
+            HttpReply reply(200, body);
+            if (request.target == "/stale")
+                reply.dropAfterBytes = body.size();
+            return reply;
+        });
+    int memory = 0;
+    int threads = 0;
+    uint files = 0;
+    for (int count = 0; count < 500; ++count)
+    {
+        auto const ending = Fetch(server.GetUrl() + (count % 3 ? "/" : "/stale"));
+        ASSERT_EQ(ending.error, QNetworkReply::NoError) << count << ending.text.toStdString();
+        ASSERT_EQ(ending.body, body);
+        server.ForgetRequests();
+        if (count == 100)
+        {
+            memory = ReadProcess("VmRSS");
+            threads = ReadProcess("Threads");
+            files = QDir(QStringLiteral("/proc/self/fd")).count();
+        }
+    }
+    EXPECT_LT(ReadProcess("VmRSS") - memory, 2048) << "KiB";
+    EXPECT_EQ(ReadProcess("Threads"), threads);
+    EXPECT_LE(QDir(QStringLiteral("/proc/self/fd")).count(), files + 2);
+}
+
+} // namespace
+
+} // namespace Korvex::Converter::Subtitles::Details
