@@ -252,8 +252,12 @@ TEST_F(NetworkManagerTest, EndsLateExchangesAsTimeOut)
 TEST_F(NetworkManagerTest, ReportsRefusalsWithBodyAndWithoutSecrets)
 {
     OnlineServer const server(
-        [](HttpRequest const& request) {
-            return HttpReply(request.target.mid(1, 3).toInt(), R"({"message":"no"})", {{"Retry-After", "7"}});
+        [](HttpRequest const& request)
+        {
+            HttpReply reply(request.target.mid(1, 3).toInt(), R"({"message":"no"})", {{"Retry-After", "7"}});
+            if (request.target == "/502")
+                reply.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+            return reply;
         });
     QUrl url(server.GetUrl());
     url.setUserInfo(QStringLiteral("person:secret"));
@@ -271,6 +275,7 @@ TEST_F(NetworkManagerTest, ReportsRefusalsWithBodyAndWithoutSecrets)
         EXPECT_THAT(ending.text, testing::HasSubstr(std::to_string(status)));
         EXPECT_THAT(ending.text, testing::Not(testing::HasSubstr("secret")));
     }
+    EXPECT_EQ(Fetch(server.GetUrl() + "/502").error, Reply::UnknownServerError) << "the text is damaged";
     EXPECT_EQ(Fetch(QStringLiteral("http://127.0.0.1:9/")).error, Reply::ConnectionRefusedError);
     for (char const* const other : {"file:///etc/hostname", "ftp://127.0.0.1/x", "data:text/plain,x", "qrc:/x", ""})
     {
@@ -337,6 +342,10 @@ TEST_F(NetworkManagerTest, FollowsRedirectsWithTheRequestButNotWithItsSecrets)
     auto const secure = MakeRequest(QStringLiteral("https://person:secret@a.example/x"));
     EXPECT_EQ(FollowRedirect(secure, "http://a.example/x").error, Reply::InsecureRedirectError);
     EXPECT_EQ(FollowRedirect(secure, "y").request.url(), QUrl(QStringLiteral("https://a.example/y")));
+    auto open = MakeRequest(QStringLiteral("http://a.example/x"));
+    open.setRawHeader("Api-Key", "secret");
+    EXPECT_TRUE(FollowRedirect(open, "//a.example:80/y").request.hasRawHeader("Api-Key"));
+    EXPECT_FALSE(FollowRedirect(open, "https://a.example/x").request.hasRawHeader("Api-Key"));
 }
 
 TEST_F(NetworkManagerTest, SendsWhatTheRequestAsksForAndSaysWhoAsks)
