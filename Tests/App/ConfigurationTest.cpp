@@ -49,16 +49,6 @@ protected:
     ioPath m_file;
 };
 
-TEST_F(ConfigurationTest, TheEnvironmentGoesOverTheFile)
-{
-    std::string const text = "[opensubtitles]\nurl = https://file.example/api\nlegacy_url = https://old.example\n";
-    Configuration const configuration = Load(text, {{"KORVEX_OPENSUBTITLES_URL", "http://127.0.0.1:8/\xC3\xA9"}});
-
-    EXPECT_EQ(configuration.openSubtitlesUrl, "http://127.0.0.1:8/\xC3\xA9");
-    EXPECT_EQ(configuration.openSubtitlesLegacyUrl, "https://old.example");
-    EXPECT_EQ(configuration.openSubtitlesApiKey, "");
-}
-
 TEST_F(ConfigurationTest, AnApiKeyTurnsTheNewServiceOnUnlessTheFileSaysNo)
 {
     EXPECT_FALSE(IsVersion1(Load("")));
@@ -73,11 +63,12 @@ TEST_F(ConfigurationTest, ValuesStayAsTheyStand)
     Configuration const configuration =
         Load("\xEF\xBB\xBF; notes\r\n[opensubtitles]\r\napi_key = "
              "a,b;c\\d%20e==\r\nurl=\"https://u:secret@x.example/api/v1/\"\r\n"
-             "legacy_url = https://old.example/a,b\r\ntimeout=3600\r\njson_body = Yes\r\n");
+             "legacy_url = https://old.example/a,b\r\ntimeout=3600\r\njson_body = Yes\r\n",
+             {{"KORVEX_OPENSUBTITLES_LEGACY_URL", "http://127.0.0.1:8/\xC3\xA9"}});
 
     EXPECT_EQ(configuration.openSubtitlesApiKey, "a,b;c\\d%20e==");
     EXPECT_EQ(configuration.openSubtitlesUrl, "https://u:secret@x.example/api/v1");
-    EXPECT_EQ(configuration.openSubtitlesLegacyUrl, "https://old.example/a,b");
+    EXPECT_EQ(configuration.openSubtitlesLegacyUrl, "http://127.0.0.1:8/\xC3\xA9") << "the environment's";
     EXPECT_EQ(configuration.openSubtitlesTimeout, std::chrono::seconds(3600));
     EXPECT_TRUE(configuration.isOpenSubtitlesBodyJson);
     EXPECT_THAT(configuration.problems, testing::IsEmpty());
